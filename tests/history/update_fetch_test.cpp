@@ -335,7 +335,7 @@ TEST_F(Sources, AreNoneWhenASettingMakesNoSense) {
         EXPECT_FALSE(with(u"example.com"_s, port)) << port.toStdString();
     for (const auto& scheme : {u"ftp"_s, u"file"_s, u"http:"_s})
         EXPECT_FALSE(with(u"example.com"_s, {}, scheme)) << scheme.toStdString();
-    for (const auto& proxy : {u"proxy"_s, u"ftp://proxy:21"_s, u"http://:80"_s, u"pro xy:80"_s})
+    for (const auto& proxy : {u"proxy"_s, u"ftp://proxy:21"_s, u"http://:80"_s, u"pro xy:80"_s, u"proxy:0"_s})
         EXPECT_FALSE(with(u"example.com"_s, {}, {}, proxy)) << proxy.toStdString();
 }
 
@@ -343,6 +343,14 @@ TEST_F(Sources, TakeAProxyWithItsKindUserAndPassword) {
     const auto plain = with(u"example.com"_s, {}, {}, u"proxy.lan:3128"_s);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->proxy, QNetworkProxy(QNetworkProxy::HttpProxy, u"proxy.lan"_s, 3128));
+    const auto lowest = with(u"example.com"_s, u"1"_s, {}, u"proxy.lan:1"_s);
+    ASSERT_TRUE(lowest);
+    EXPECT_EQ(lowest->proxy.port(), 1);
+    EXPECT_EQ(lowest->server.port(), 1);
+    const auto highest = with(u"example.com"_s, u"65535"_s, {}, u"proxy.lan:65535"_s);
+    ASSERT_TRUE(highest);
+    EXPECT_EQ(highest->proxy.port(), 65535);
+    EXPECT_EQ(highest->server.port(), 65535);
     const auto socks = with(u"example.com"_s, {}, {}, u"socks5://li:p%40ss@10.0.0.1:1080"_s);
     ASSERT_TRUE(socks);
     EXPECT_EQ(socks->proxy, QNetworkProxy(QNetworkProxy::Socks5Proxy, u"10.0.0.1"_s, 1080, u"li"_s, u"p@ss"_s));
